@@ -259,7 +259,7 @@ void QtRadIvoz::enableTranslateMode()
 
 QString QtRadIvoz::getVersion()
 {
-    return QStringLiteral(QTRADIVOZ_VERSION);
+    return QString::fromLatin1(QTRADIVOZ_VERSION);
 }
 
 void QtRadIvoz::createMissingWords() {}

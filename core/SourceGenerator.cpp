@@ -96,8 +96,16 @@ Failure cannotWrite(const QString &path, const QString &reason)
 
 bool stage(QSaveFile &file, const QByteArray &contents)
 {
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size()
-           && file.flush();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    // A full disk first cuts a write short; only the next one fails with the reason.
+    for (qint64 done = 0; done < contents.size();) {
+        const qint64 written = file.write(contents.constData() + done, contents.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 std::optional<QByteArray> contentsOf(const QString &path)

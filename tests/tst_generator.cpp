@@ -36,7 +36,8 @@ void verifyFailedRunChangesNothing(const QString &path)
     const QMap<QString, QByteArray> before = folderContents();
     QString text = "A first row";
     dictionary()->insertText(text);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Cannot write .*" + path + ": .+"));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression("^Cannot write .*" + path + ": (?!Unknown)."));
     dictionary()->generateFiles();
     QCOMPARE(folderContents(), before);
 }
