@@ -15,7 +15,7 @@ bool hasRow(int row);
 // Empty for a row outside the tables.
 const QString &text(int row, int language);
 
-// Returns the row whose English text is exactly `text`, or -1.
+// Returns the row whose English text equals `text`, which is not normalized here, or -1.
 int find(QStringView text, int occurrence, Qt::CaseSensitivity sensitivity);
 
 // Valid until a row is added or removed.
