@@ -433,7 +433,7 @@ QVector<QString> QtRadivozData::s_pt({
 /*428*/ QString::fromWCharArray(L"Canais"),
 /*429*/ QString::fromWCharArray(L""),
 /*430*/ QString::fromWCharArray(L""),
-/*431*/ QString::fromWCharArray(L"Verificar"),
+/*431*/ QString::fromWCharArray(L"Marcar"),
 /*432*/ QString::fromWCharArray(L""),
 /*433*/ QString::fromWCharArray(L""),
 /*434*/ QString::fromWCharArray(L""),
