@@ -17,6 +17,8 @@
 
 namespace {
 
+bool libraryIsEnding = false; // the process is ending, or the host is unloading the library
+
 int orCurrent(int language)
 {
     return Languages::isValid(language) ? language : QtRadIvoz::getLanguage();
@@ -83,10 +85,13 @@ QtRadIvoz *QtRadIvoz::getInstance()
     if (!s_instance) {
         // Made after the tables and so destroyed before them, whatever the link order.
         static const auto atUnload = qScopeGuard([] {
+            libraryIsEnding = true;
             // In exit(), Qt's own statics are already going, and touching a widget would crash.
             if (s_instance && !hostOutlivesLibrary())
                 s_instance->toolsDialog = nullptr;
-            deleteInstance();
+            // During the question the host may make a singleton again, but no window.
+            while (s_instance)
+                deleteInstance();
         });
 
         // The holder deletes the window, since the destructor also runs for copies.
@@ -247,7 +252,7 @@ void QtRadIvoz::enableTranslateMode()
 {
     QtRadIvoz *self = getInstance();
     self->translateMode = true;
-    if (self->toolsDialog)
+    if (self->toolsDialog || libraryIsEnding)
         return;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
         qDebug("Translate mode is on, but its window cannot open without a QApplication");

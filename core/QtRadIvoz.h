@@ -55,8 +55,11 @@ public:
     /// and put back on the result. An untranslated row gives its English text. A text without a
     /// row comes back unchanged, and so does every text until the singleton exists.
     ///
-    /// In translate mode the result starts with "(row)", or "(*row)" if untranslated, and a text
-    /// without a row is added to the tables and returned as "(+row)text".
+    /// In translate mode the result starts with "(row)", or "(*row)" if untranslated. A text
+    /// without a row is added to the tables, in the form that the next lookup of it finds, and
+    /// returned as "(+row)text". So it is added once, or with occurrence n by each lookup until
+    /// n+1 rows hold it. A negative occurrence finds no row: the text comes back as it is,
+    /// untagged, and nothing is added.
     static QString tr(const QString &text, int occurrence = 0, int language = -1,
                       bool caseSensitive = true);
     /// Returns a row as it is stored, behind "(row) " in translate mode. There is no English
@@ -79,10 +82,12 @@ public:
     int insertText(QString &text);
     /// Sets one row of one language. An empty text or a row outside the tables changes nothing.
     void replaceText(QString text, int row, int language);
-    /// Removes a row from every table. A row outside the tables changes nothing.
+    /// Removes a row from every table, and refreshes the translator's window. A row outside the
+    /// tables changes nothing.
     void removeText(int row);
     /// Removes the rows whose English text is not listed, and appends the listed texts that have
-    /// no row. Letter case, endings and white space around a text are ignored.
+    /// no row. Letter case, endings and white space around a text are ignored. Refreshes the
+    /// translator's window.
     void importTexts(QStringList &list);
 
     /// Writes the sources of all languages and their header, sorted and renumbered, to "datas" in

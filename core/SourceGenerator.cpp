@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QSaveFile>
 
@@ -108,15 +109,9 @@ bool stage(QSaveFile &file, const QByteArray &contents)
     return true;
 }
 
-std::optional<QByteArray> contentsOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
+using Contents = std::optional<QByteArray>; // no value: there was no file
 
-bool restore(const QString &path, const std::optional<QByteArray> &contents)
+bool restore(const QString &path, const Contents &contents)
 {
     if (!contents)
         return QFile::remove(path);
@@ -124,21 +119,44 @@ bool restore(const QString &path, const std::optional<QByteArray> &contents)
     return stage(file, *contents) && file.commit();
 }
 
+// Reads what each commit would replace. A file that cannot be read could not be put back after a
+// later failure, so then nothing may be replaced.
+Failure readPredecessors(const std::list<QSaveFile> &staged, QMap<QString, Contents> &contents)
+{
+    for (const QSaveFile &staging : staged) {
+        const QString path = staging.fileName();
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink()) {
+            contents.insert(path, std::nullopt);
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return cannotWrite(path, "The file there cannot be read, so it could not be restored ("
+                                         + file.errorString() + ')');
+        contents.insert(path, file.readAll());
+    }
+    return std::nullopt;
+}
+
 // Even a staged file can fail to take its place: Windows does not replace a file that is open.
 Failure commitAll(std::list<QSaveFile> &staged)
 {
-    QMap<QString, std::optional<QByteArray>> replaced;
+    QMap<QString, Contents> predecessors;
+    if (const Failure failure = readPredecessors(staged, predecessors))
+        return failure;
+
+    QStringList replaced;
     for (QSaveFile &file : staged) {
-        const std::optional<QByteArray> predecessor = contentsOf(file.fileName());
         if (!file.commit()) {
             QString reason = file.errorString();
-            for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
-                if (!restore(it.key(), it.value()))
-                    reason += "\nCannot restore " + QDir::toNativeSeparators(it.key());
+            for (const QString &path : qAsConst(replaced)) {
+                if (!restore(path, predecessors[path]))
+                    reason += "\nCannot restore " + QDir::toNativeSeparators(path);
             }
             return cannotWrite(file.fileName(), reason);
         }
-        replaced.insert(file.fileName(), predecessor);
+        replaced << file.fileName();
     }
     return std::nullopt;
 }

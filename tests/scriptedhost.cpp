@@ -13,6 +13,17 @@ QMessageBox::StandardButton answer = QMessageBox::Yes;
 QString stepsDuringQuestion;
 QWidget *hostWindow = nullptr;
 
+// Made before the library's own statics, and so destroyed after them.
+struct LateCaller
+{
+    bool armed = false;
+    ~LateCaller()
+    {
+        if (armed)
+            QtRadIvoz::setLanguage(French);
+    }
+} lateCaller;
+
 void run(const QString &steps)
 {
     QString text = "A new text";
@@ -24,11 +35,14 @@ void run(const QString &steps)
         {"insertText", [&] { dictionary()->insertText(text); }},
         {"generateFiles", [] { dictionary()->generateFiles(), QDir("datas").removeRecursively(); }},
         {"hostWindow", [] { hostWindow->show(); }},
+        {"closeHostWindow", [] { hostWindow->close(); }},
+        {"hide", [] { window()->hide(); }},
         {"answerNo", [] { answer = QMessageBox::No; }},
         {"close", [] { window()->close(); }},
         {"escape", [] { QTest::keyClick(window(), Qt::Key_Escape); }},
         {"closeAllWindows", QApplication::closeAllWindows},
         {"quit", QApplication::quit},
+        {"setLanguageAtExit", [] { lateCaller.armed = writeFile("_radivoz.h", ""); }},
         {"exit", [] { std::exit(0); }},
         {"deleteInstance", QtRadIvoz::deleteInstance},
     };

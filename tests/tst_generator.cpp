@@ -7,6 +7,9 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -41,6 +44,19 @@ void verifyFailedRunChangesNothing(const QString &path)
     dictionary()->generateFiles();
     QCOMPARE(folderContents(), before);
 }
+
+#ifdef TABLES_IN_STEP
+// What the build says of the tables in the output folder, or an empty text if it takes them.
+QString buildCheck()
+{
+    QProcess check;
+    check.start(CMAKE_COMMAND, {"-DDATAS=datas", "-P", TABLES_IN_STEP});
+    if (!check.waitForFinished())
+        return "did not end";
+    const QString message = QString::fromUtf8(check.readAllStandardError()).simplified();
+    return check.exitCode() == 0 ? QString() : message;
+}
+#endif
 
 } // namespace
 
@@ -102,6 +118,24 @@ private slots:
         QVERIFY(contentsOf(GermanFile).endsWith("s_de({\r\n});"));
     }
 
+    void theBuildRefusesTablesOutOfStep()
+    {
+#ifdef TABLES_IN_STEP
+        dictionary()->generateFiles();
+        QCOMPARE(buildCheck(), QString());
+
+        dictionary()->removeText(0);
+        dictionary()->generateRadivozData();
+        const QString message = buildCheck();
+        QVERIFY2(message.contains("nbOfElements=2, but qtzubworddata_de.cpp has 1 rows"),
+                 qPrintable(message));
+        QVERIFY(message.contains("Write the full set"));
+        QVERIFY(!message.contains("qtzubworddata_fr.cpp"));
+#else
+        QSKIP("Runs the build's check, which a cross-build cannot");
+#endif
+    }
+
     void folderCannotBeMade()
     {
         QVERIFY(writeFile("datas", "a file"));
@@ -116,6 +150,25 @@ private slots:
         QVERIFY(QFile::remove("datas/qtzubworddata_sv.cpp"));
         QVERIFY(QDir().mkdir("datas/qtzubworddata_sv.cpp"));
         verifyFailedRunChangesNothing("qtzubworddata_sv.cpp");
+    }
+
+    void aFileThatCannotBeReadIsKept()
+    {
+#ifdef Q_OS_UNIX
+        // A socket is there like a file, but nobody can open it, not even root.
+        QVERIFY(QDir().mkdir("datas"));
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(QDir::current().absoluteFilePath(GermanFile));
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        qstrcpy(address.sun_path, path);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        ::close(socket);
+        verifyFailedRunChangesNothing("qtzubworddata_de.cpp");
+#else
+        QSKIP("Needs a file that even its owner cannot open");
+#endif
     }
 
     void diskIsFull()

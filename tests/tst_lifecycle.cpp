@@ -50,13 +50,16 @@ private slots:
                  "replace during:deleteInstance close",
                  "replace during:deleteInstance deleteInstance",
                  "hostWindow replace during:quit close",
+                 "hostWindow replace hide closeHostWindow",
                  "noEventLoop replace+close+deleteInstance",
              })
             row(script, "question Done", 1, "de");
         row("close", "", 0, "");
         row("quit", "", 0, "");
+        row("hostWindow hide closeHostWindow", "", 0, "");
         row("noEventLoop replace", "", 0, "");
         row("replace exit", "", 0, "");
+        row("replace setLanguageAtExit exit", "", 0, "");
         row("replace answerNo close", "question", 0, "");
 
         row("replace french close", "question Done", 1, "de");
@@ -82,11 +85,19 @@ private slots:
         QTEST(edited.join(' '), "edited");
     }
 
+    void unloadingTakesTheWindowBeforeTheTables_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("idle") << "";
+        QTest::newRow("busy during the question") << "busy";
+    }
+
     void unloadingTakesTheWindowBeforeTheTables()
     {
+        QFETCH(QString, script);
         const ScratchFolder folder;
         QVERIFY(writeFile("_radivoz.h", ""));
-        QCOMPARE(runHost({}, "unloadinghost"), "0 windows");
+        QCOMPARE(runHost(script, "unloadinghost"), "questions: 1, windows: 0");
         QVERIFY(contentsOf("datas/qtzubworddata_en.cpp").contains("A new text"));
     }
 

@@ -159,8 +159,17 @@ private slots:
     void deletesTheSelectedRow()
     {
         enterIndex("1");
+        type("Draft");
         click("Delete translation");
-        QCOMPARE(rowsOf(French), QStringList({"Retour", "Annuler", "", "", ""}));
+        const QStringList left = {"Retour", "Annuler", "", "", ""};
+        QCOMPARE(rowsOf(French), left);
+        QCOMPARE(shown(), "1|Cancel|Abbrechen|Abbrechen");
+
+        // No single key may now delete or overwrite the row that has moved up.
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(window()->focusWidget(), key);
+        QCOMPARE(window()->focusWidget(), indexField());
+        QCOMPARE(rowsOf(French), left);
         QCOMPARE(shown(), "1|Cancel|Abbrechen|Abbrechen");
     }
 

@@ -265,6 +265,9 @@ void QtRadivozTools::onRemoveTranslation()
         return;
     dictionary->removeText(selectedRow());
     changed = true;
+    // Left on a button, the focus would let Space or Enter delete or overwrite the next row too.
+    replaceButton->setEnabled(false);
+    indexEdit->setFocus();
 }
 
 void QtRadivozTools::onTextReplaceChanged()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QEventLoopLocker>
 #include <QSet>
 #include <QStringList>
 
@@ -65,5 +64,4 @@ private:
     int shownLanguage = -1;
     bool rowChosen = false; // until then the text edit is left alone
     bool discarded = false;
-    QEventLoopLocker quitLock; // closing the last window must not quit before the question
 };
