@@ -125,8 +125,7 @@ Failure readPredecessors(const std::list<QSaveFile> &staged, QMap<QString, Conte
 {
     for (const QSaveFile &staging : staged) {
         const QString path = staging.fileName();
-        const QFileInfo info(path);
-        if (!info.exists() && !info.isSymLink()) {
+        if (!QFileInfo::exists(path)) {
             contents.insert(path, std::nullopt);
             continue;
         }

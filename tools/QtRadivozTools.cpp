@@ -265,7 +265,8 @@ void QtRadivozTools::onRemoveTranslation()
         return;
     dictionary->removeText(selectedRow());
     changed = true;
-    // Left on a button, the focus would let Space or Enter delete or overwrite the next row too.
+    // On the button, Space would delete the next row too; in the index field, Enter clicks the
+    // default button, Replace.
     replaceButton->setEnabled(false);
     indexEdit->setFocus();
 }
